@@ -19,6 +19,7 @@ constexpr const char* _footer = R"(Examples:
   tavqz get 'TAVIRA_Lease.Identifier="TAVIRA|CorvanaAgent|Lease"'
   tavqz set TAVIRA_Lease EndDate=2027-01-31 Lessor="Acme"
   tavqz --root tests/machines/NAME report
+  TAVQZ_SERVER=http://anna:secret@192.0.2.7:5988 tavqz list TAVIRA_Lease
 
 Exit status: 0 success; 1 the module or the server failed or refused, or writing
 failed; 2 wrong usage; 3 there is no such instance.)";
@@ -32,6 +33,12 @@ Writes nothing on success.
 Examples:
   tavqz set TAVIRA_Lease EndDate=2027-01-31 Lessor="Acme" Buyout=1200
   tavqz set TAVIRA_Warranty EndDate=)";
+
+void _addServerOption(CLI::App& app, Request& request) {
+    app.add_option("--server", request.server,
+                   "Ask the CIM server at http://user:password@host:port; else TAVQZ_SERVER says")
+        ->type_name("URL");
+}
 
 void _addMachineOptions(CLI::App& app, Request& request) {
     app.add_option("--root", request.root,
@@ -50,6 +57,7 @@ void _addGlobalOptions(CLI::App& app, Request& request) {
     app.add_option("--format", request.format, "How to write the result")
         ->check(CLI::IsMember({"table", "json", "csv", "mof"}))
         ->capture_default_str();
+    _addServerOption(app, request);
     _addMachineOptions(app, request);
     app.set_version_flag("--version", "tavqz " + make_string(Product::getVersion()));
 }
@@ -59,10 +67,30 @@ std::string _environment(const char* name) {
     return value ? value : "";
 }
 
-void _readEnvironment(Request& request) {
-    request.root = request.root.empty() ? _environment("TAVQZ_HOST_ROOT") : request.root;
-    request.dataFolder =
-        request.dataFolder.empty() ? _environment("TAVQZ_DATA_DIR") : request.dataFolder;
+// Throws CLI::ParseError where the options name a server and a machine.
+void _chooseWhomToAsk(Request& request) {
+    const bool isMachineGiven = !request.root.empty() || !request.dataFolder.empty() ||
+                                !request.moduleFile.empty() || !request.schemaFolder.empty();
+    if (isMachineGiven && !request.server.empty()) {
+        throw CLI::ValidationError(
+            "--server",
+            "a server is asked for its own machine, without --root, --data-dir, "
+            "--module and --schema");
+    }
+    // These two are about this machine, whatever the environment says.
+    const bool isOfThisMachine =
+        request.command == Request::Capture || request.command == Request::Serve;
+    if (isOfThisMachine && !request.server.empty()) {
+        throw CLI::ValidationError("--server", "this command works without a server");
+    }
+    if (!isMachineGiven && !isOfThisMachine && request.server.empty()) {
+        request.server = _environment("TAVQZ_SERVER");
+    }
+    if (request.server.empty()) {
+        request.root = request.root.empty() ? _environment("TAVQZ_HOST_ROOT") : request.root;
+        request.dataFolder =
+            request.dataFolder.empty() ? _environment("TAVQZ_DATA_DIR") : request.dataFolder;
+    }
 }
 
 CLI::App* _addCommand(CLI::App& app, Request& request, Request::Command command, const char* name,
@@ -153,14 +181,14 @@ void _addCommands(CLI::App& app, Request& request) {
 
 ParsedArguments parseArguments(int count, const char* const* arguments) {
     ParsedArguments result;
-    CLI::App app("Asks this machine's asset provider, without a server.", "tavqz");
+    CLI::App app("Asks this machine's asset provider, without a server, or a server.", "tavqz");
     app.footer(_footer);
     app.require_subcommand(1);
     _addGlobalOptions(app, result.request);
     _addCommands(app, result.request);
     try {
         app.parse(count, arguments);
-        _readEnvironment(result.request);
+        _chooseWhomToAsk(result.request);
         result.isRequest = true;
     } catch (const CLI::ParseError& error) {
         std::ostringstream out;
