@@ -36,9 +36,15 @@ Examples:
   tavqz set TAVIRA_Warranty EndDate=)";
 
 void _addServerOption(CLI::App& app, Request& request) {
-    app.add_option("--server", request.server,
-                   "Ask the CIM server at http://user:password@host:port; else TAVQZ_SERVER says")
+    app.add_option(
+           "--server", request.server,
+           "Ask the CIM server at http[s]://user:password@host:port; else TAVQZ_SERVER says")
         ->type_name("URL");
+    app.add_option("--cacert", request.authorityFile,
+                   "Trust the certificates in this file (PEM), not the system's, over https")
+        ->type_name("FILE");
+    app.add_flag("--accept-any-certificate", request.acceptsAnyCertificate,
+                 "Trust whoever answers at the server's https URL");
 }
 
 void _addMachineOptions(CLI::App& app, Request& request) {
@@ -84,6 +90,10 @@ void _chooseWhomToAsk(Request& request) {
     if (isOfThisMachine && !request.server.empty()) {
         throw CLI::ValidationError("--server", "this command works without a server");
     }
+    if (request.acceptsAnyCertificate && (isOfThisMachine || !request.authorityFile.empty())) {
+        throw CLI::ValidationError("--accept-any-certificate",
+                                   "only of a server that is asked, and without --cacert");
+    }
     if (!isMachineGiven && !isOfThisMachine && request.server.empty()) {
         request.server = _environment("TAVQZ_SERVER");
     }
@@ -91,6 +101,13 @@ void _chooseWhomToAsk(Request& request) {
         request.root = request.root.empty() ? _environment("TAVQZ_HOST_ROOT") : request.root;
         request.dataFolder =
             request.dataFolder.empty() ? _environment("TAVQZ_DATA_DIR") : request.dataFolder;
+    }
+}
+
+// The working folder may be another when the file is read.
+void _makeAbsolute(std::string& file) {
+    if (!file.empty()) {
+        file = std::filesystem::absolute(file).string();
     }
 }
 
@@ -260,9 +277,8 @@ ParsedArguments parseArguments(int count, const char* const* arguments) {
     try {
         app.parse(count, arguments);
         _chooseWhomToAsk(result.request);
-        if (std::string& file = result.request.fru.file; !file.empty()) {
-            file = std::filesystem::absolute(file).string();
-        }
+        _makeAbsolute(result.request.fru.file);
+        _makeAbsolute(result.request.authorityFile);
         result.isRequest = true;
     } catch (const CLI::ParseError& error) {
         std::ostringstream out;
