@@ -23,7 +23,7 @@ constexpr const char* _footer = R"(Examples:
   TAVQZ_SERVER=http://anna:secret@192.0.2.7:5988 tavqz list TAVIRA_Lease
 
 Exit status: 0 success; 1 the module or the server failed or refused, or writing
-failed; 2 wrong usage; 3 there is no such instance.)";
+failed; 2 wrong usage; 3 there is no such instance, or no event log.)";
 
 constexpr const char* _setFooter =
     R"(A path names the instance where a class has several.
@@ -84,9 +84,10 @@ void _chooseWhomToAsk(Request& request) {
             "a server is asked for its own machine, without --root, --data-dir, "
             "--module and --schema");
     }
-    // These two are about this machine, whatever the environment says.
-    const bool isOfThisMachine =
-        request.command == Request::Capture || request.command == Request::Serve;
+    // These are about this machine, whatever the environment says.
+    const bool isOfThisMachine = request.command == Request::Capture ||
+                                 request.command == Request::Sel ||
+                                 request.command == Request::Serve;
     if (isOfThisMachine && !request.server.empty()) {
         throw CLI::ValidationError("--server", "this command works without a server");
     }
@@ -261,6 +262,9 @@ void _addCommands(CLI::App& app, Request& request) {
         "within the days, 2 something has run out, 3 that could not be found out.\n\n"
         "Example:\n  tavqz due --within 90d");
     _addFru(app, request);
+    _addCommand(app, request, Request::Sel, "sel",
+                "Write the System Event Log of the machine's management controller", "sel")
+        ->add_flag("--raw", request.isRaw, "Only write the bytes of each record");
     _addWatch(app, request);
     _addServe(app, request);
 }
