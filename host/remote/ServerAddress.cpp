@@ -11,6 +11,9 @@ namespace QZ {
 
 namespace {
 
+constexpr std::uint16_t HTTP_PORT = 5988;
+constexpr std::uint16_t HTTPS_PORT = 5989;
+
 [[noreturn]] void _refuse(const char* what) {
     throw UsageError(std::string("The server's URL ") + what +
                      "; expected is http://user:password@host:port");
@@ -52,9 +55,22 @@ void _takeUser(const std::string& userInfo, ServerAddress& address) {
     }
 }
 
+// A server's Unix socket; it sees this machine as any other on it does.
+void _takeSocket(const HttpUrl& parts, ServerAddress& address) {
+    if (!parts.host.empty() || !parts.port.empty() || parts.target.size() < 2) {
+        _refuse("names no socket as unix:///path does");
+    }
+    address.socketFile = _decoded(parts.target);
+    address.host = "127.0.0.1";
+    address.port = HTTP_PORT;
+}
+
 }  // namespace
 
 std::string ServerAddress::text() const {
+    if (!socketFile.empty()) {
+        return "unix://" + socketFile;
+    }
     return (isSecure ? "https://" : "http://") + hostAndPort(host, port);
 }
 
@@ -65,11 +81,15 @@ ServerAddress parseServerUrl(const std::string& url) {
     }
     ServerAddress address;
     address.isSecure = parts->scheme == "https";
-    if (!address.isSecure && parts->scheme != "http") {
+    if (!address.isSecure && parts->scheme != "http" && parts->scheme != "unix") {
         _refuse("is neither http nor https");
     }
     if (parts->userInfo) {
         _takeUser(*parts->userInfo, address);
+    }
+    if (parts->scheme == "unix") {
+        _takeSocket(*parts, address);
+        return address;
     }
     if (!parts->target.empty() && parts->target != "/" && parts->target != "/cimom") {
         _refuse("has another path than /cimom");
@@ -81,7 +101,7 @@ ServerAddress parseServerUrl(const std::string& url) {
     if (address.host.empty()) {
         _refuse("names no host");
     }
-    address.port = portOf(*parts, address.isSecure ? 5989 : 5988);
+    address.port = portOf(*parts, address.isSecure ? HTTPS_PORT : HTTP_PORT);
     if (address.port == 0) {
         _refuse("has no port from 1 to 65535 behind its host");
     }

@@ -46,6 +46,19 @@ TEST(ServerAddress, TakesIpv6Addresses) {
     EXPECT_EQ(parseServerUrl("https://[fe80::1]").port, 5989);
 }
 
+TEST(ServerAddress, NamesASocketOfThisMachine) {
+    const ServerAddress address = parseServerUrl("unix:///run/a%20b.sock");
+    EXPECT_EQ(address.socketFile, "/run/a b.sock");
+    EXPECT_EQ(address.text(), "unix:///run/a b.sock");
+    EXPECT_EQ(address.host, "127.0.0.1") << "where it is, for whoever it is to call back";
+    EXPECT_FALSE(address.isSecure);
+    EXPECT_EQ(parseServerUrl("unix://anna:s3cret@/s").user, "anna");
+    EXPECT_EQ(parseServerUrl("http://box").socketFile, "");
+    for (const char* url : {"unix://", "unix:///", "unix://run/s", "unix://:1/s", "unix:/s"}) {
+        EXPECT_THAT(_refusal(url), Not(HasSubstr("accepted"))) << url;
+    }
+}
+
 TEST(ServerAddress, DecodesUserAndPassword) {
     const ServerAddress address = parseServerUrl("http://a%40b:p%3a%2F%25%20%c3%bc@box");
     EXPECT_EQ(address.user, "a@b");
